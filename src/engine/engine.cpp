@@ -1,0 +1,58 @@
+#include "engine/engine.h"
+
+#include <array>
+#include <cassert>
+#include <cstdarg>
+#include <cstdio>
+
+namespace kenvaro {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine& engine() {
+  assert(current);
+  return *current;
+}
+
+Engine::Engine(Host& host, const std::filesystem::path& assetRoot,
+               const std::filesystem::path& settingsFolder)
+    : host_(host), settings_(settingsFolder, host.log()), assets_(assetRoot, host, scenes_) {
+  assert(!current);
+  current = this;
+}
+
+Engine::~Engine() { current = nullptr; }
+
+std::unique_ptr<RenderView> Engine::createView(const std::string& title) {
+  return host_.createView(title, contextAttributes_);
+}
+
+void Engine::stopFrameLoop() {
+  looping_ = false;
+  lastFrameTime_.reset();
+}
+
+void Engine::frame(double now) {
+  if (!looping_) return;
+  const double dt = now - lastFrameTime_.value_or(now);
+  lastFrameTime_ = now;
+
+  for (const InputEvent& event : input_) scenes_.dispatch(event);
+  input_.clear();
+  scenes_.advance(dt);
+  scenes_.draw();
+}
+
+void Engine::log(const char* format, ...) {
+  std::array<char, 256> line{};
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(line.data(), line.size(), format, arguments);
+  va_end(arguments);
+  host_.log().write(line.data());
+}
+
+}  // namespace kenvaro
