@@ -74,8 +74,6 @@ void Button::onTouchEnded(const Touch& touch) {
   callback();
 }
 
-void Button::onTouchCancelled(const Touch& /*touch*/) { setHeld(false); }
-
 void Button::draw(const DrawContext& context) {
   if (loweredFace_ && loweredFace_->texture) {
     drawImage(context, *loweredFace_, color());

@@ -42,7 +42,8 @@ class Button : public Sprite, public TouchTaker {
   Claim offerTouch(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
-  void onTouchCancelled(const Touch& touch) override;
+  void onTouchCancelled(const Touch& /*touch*/) override { setHeld(false); }
+  void onTouchLost() override { setHeld(false); }
 
  protected:
   void draw(const DrawContext& context) override;

@@ -33,6 +33,7 @@ std::unique_ptr<RenderView> Engine::createView(const std::string& title) {
 void Engine::stopFrameLoop() {
   looping_ = false;
   lastFrameTime_.reset();
+  scenes_.loseTouches();  // a window that is away never hears of their release
 }
 
 void Engine::frame(double now) {

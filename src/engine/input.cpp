@@ -23,6 +23,15 @@ void TouchRouter::route(const TouchEvent& event, Scene& scene) {
   }
 }
 
+void TouchRouter::loseTouches() {
+  for (const auto& [id, finger] : fingers_) {
+    for (const auto& follower : finger.followers) {
+      if (const std::shared_ptr<TouchTaker> taker = follower.lock()) taker->onTouchLost();
+    }
+  }
+  fingers_.clear();
+}
+
 void TouchRouter::begin(const TouchEvent& event, Scene& scene) {
   // A finger that comes down twice has lost its release on the way.
   if (const auto stale = fingers_.find(event.finger); stale != fingers_.end()) {

@@ -30,8 +30,8 @@ class TouchRouter {
  public:
   void route(const TouchEvent& event, Scene& scene);
 
-  // Drops the touches under way without telling anyone: their scene has left the screen.
-  void forgetTouches() { fingers_.clear(); }
+  // Drops the touches under way, whose releases will not come or no longer matter.
+  void loseTouches();
 
  private:
   struct Finger {

@@ -52,7 +52,7 @@ void SceneManager::advance(double dt) {
 void SceneManager::advanceChange(double dt) {
   fadeClock_ += dt;
   if (fadeClock_ < fadeSeconds_) return;
-  touches_.forgetTouches();
+  loseTouches();
   running_ = std::move(incoming_);
 }
 

@@ -28,6 +28,8 @@ class SceneManager {
   void advance(double dt);
   void draw();
 
+  void loseTouches() { touches_.loseTouches(); }
+
   // Makes the next `draw` present its picture even if nothing in it has changed.
   void invalidate() { invalid_ = true; }
 

@@ -56,6 +56,7 @@ void SettingsStore::lockFolder() {
 void SettingsStore::load() {
   if (!std::filesystem::exists(std::filesystem::symlink_status(file_))) return;
   const std::string contents = readFile(file_);
+  file_ = std::filesystem::canonical(file_);  // a flush must replace the file, not a link to it
 
   std::vector<std::string> badLines;
   std::istringstream stream(contents);
@@ -92,7 +93,9 @@ void SettingsStore::keepCopy(const std::string& contents, const std::vector<std:
       return;
     }
     const std::string earlier = readFile(copy);
-    const auto isKnown = [&](const std::string& line) { return earlier.find(line) != std::string::npos; };
+    const auto isKnown = [&](const std::string& line) {
+      return earlier == contents || ('\n' + earlier + '\n').find('\n' + line + '\n') != std::string::npos;
+    };
     if (std::ranges::all_of(badLines, isKnown)) return;
   }
 }

@@ -27,6 +27,9 @@ class TouchTaker {
   virtual void onTouchMoved(const Touch& /*touch*/) {}
   virtual void onTouchEnded(const Touch& /*touch*/) {}
   virtual void onTouchCancelled(const Touch& /*touch*/) {}
+
+  // Or neither, when the picture is taken from under the finger. That is no answer of the player's.
+  virtual void onTouchLost() {}
 };
 
 }  // namespace kenvaro

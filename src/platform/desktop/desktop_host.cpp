@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "engine/error.h"
 #include "platform/desktop/environment.h"
@@ -15,22 +16,34 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
+// A longer gap means that the process was stopped or starved, which must not cost the player a round.
+constexpr double kLongestFrame = 0.25;
+
 double now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 }  // namespace
 
-DesktopHost::DesktopHost() : audio_(*this), activity_(*this, KENVARO_STORE_ADDRESS) {}
+DesktopHost::DesktopHost() : activity_(*this, KENVARO_STORE_ADDRESS) {}
 
 void DesktopHost::run(Engine& engine) {
   engine.application().onContextAttributes();
   if (!engine.application().onLaunch()) throw FatalError("the game could not be launched");
 
-  double nextFrame = now();
+  // Opening the sound card can take a while, which the splash is there to fill.
+  double gameTime = 0;
+  engine.frame(gameTime);
+  audio();
+
+  double lastFrame = now();
+  double nextFrame = lastFrame;
   while (!closed_ && !activity_.hasQuit()) {
     SDL_Event event;
     if (!engine.isLooping() && SDL_WaitEvent(&event)) handle(event, engine);
     while (SDL_PollEvent(&event)) handle(event, engine);
-    engine.frame(now());
+
+    const double start = now();
+    gameTime += std::min(start - std::exchange(lastFrame, start), kLongestFrame);
+    engine.frame(gameTime);
 
     // Vertical sync can't be the pace: it may be off, and a still screen presents nothing.
     nextFrame = std::max(nextFrame + engine.frameInterval(), now());
@@ -74,6 +87,8 @@ std::unique_ptr<RenderView> DesktopHost::createView(const std::string& title,
   window_ = window.get();
   return window;
 }
+
+AudioDevice& DesktopHost::audio() { return audio_ ? *audio_ : audio_.emplace(log()); }
 
 void DesktopHost::write(std::string_view line) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "platform/desktop/desktop_activity.h"
 #include "platform/desktop/sdl_audio.h"
@@ -17,7 +19,7 @@ class DesktopHost final : public Host, private Log {
 
   std::unique_ptr<RenderView> createView(const std::string& title,
                                          const ContextAttributes& attributes) override;
-  AudioDevice& audio() override { return audio_; }
+  AudioDevice& audio() override;
   JavaBridge& java() override { return activity_; }
   Log& log() override { return *this; }
   void systemLog(std::string_view tag, std::string_view text) override;
@@ -30,7 +32,7 @@ class DesktopHost final : public Host, private Log {
   void handleWindowEvent(const SDL_WindowEvent& event, Engine& engine);
 
   SdlVideo video_;
-  SdlAudio audio_;
+  std::optional<SdlAudio> audio_;
   DesktopActivity activity_;
   WindowView* window_ = nullptr;  // the engine owns it
   bool closed_ = false;

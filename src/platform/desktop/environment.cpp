@@ -1,8 +1,10 @@
 #include "platform/desktop/environment.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace kenvaro {
@@ -37,6 +39,14 @@ std::filesystem::path settingsFolder() {
 
 std::filesystem::path programFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+void secureStandardStreams() {
+  std::signal(SIGPIPE, SIG_IGN);
+  // Or the next file or socket opened would take a closed stream's place, and be sent the log.
+  int descriptor = open("/dev/null", O_RDWR);
+  while (descriptor >= 0 && descriptor <= STDERR_FILENO) descriptor = open("/dev/null", O_RDWR);
+  close(descriptor);
 }
 
 }  // namespace kenvaro

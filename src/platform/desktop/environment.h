@@ -14,4 +14,7 @@ std::filesystem::path settingsFolder();
 // The folder of the running program, where res/ lies.
 std::filesystem::path programFolder();
 
+// Keeps a standard stream that is closed, or whose reader has left, from hanging or killing the program.
+void secureStandardStreams();
+
 }  // namespace kenvaro

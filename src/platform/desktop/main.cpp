@@ -8,6 +8,7 @@
 
 int main() {
   using namespace kenvaro;
+  secureStandardStreams();
   try {
     DesktopHost host;
     Engine engine(host, programFolder(), settingsFolder());

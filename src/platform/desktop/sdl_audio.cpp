@@ -42,6 +42,7 @@ SdlAudio::~SdlAudio() {
 }
 
 SdlAudio::Effect SdlAudio::decode(const std::filesystem::path& file) {
+  const MutedStderr muted;  // the decoder has its own remarks on a broken file
   Effect effect;
   effect.decoded.reset(Mix_LoadWAV(file.c_str()));
   if (effect.decoded && effect.decoded->alen > kLeadInBytes) {
