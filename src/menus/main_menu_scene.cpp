@@ -88,8 +88,9 @@ void MainMenuScene::bounceBack() {
 }
 
 void MainMenuScene::openGameAt(Vec2 location) {
-  const bool isOnTitleBar = location.y > visibleSize.height - kTitleBarHeight * layoutScale;
-  if (isOnTitleBar) return;  // it hides the tiles that have scrolled under it
+  // The tiles under the title bar or below the screen can't be seen, so they can't be chosen.
+  const Rect listView{{}, {visibleSize.width, visibleSize.height - kTitleBarHeight * layoutScale}};
+  if (!listView.contains(location)) return;
 
   for (int i = 0; i < kGameCount; ++i) {
     if (!listContainer->findByTag(kFirstTileTag + i)

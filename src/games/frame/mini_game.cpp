@@ -113,7 +113,8 @@ void MiniGame::judge(bool isRight) {
 void MiniGame::update(float dt) {
   if (!isLive()) return;
   elapsed += dt;
-  if (!inTime()) gameover();
+  // The round stays live while the scene fades out, but a game that has been left is not scored.
+  if (!inTime() && !engine().scenes().isChanging()) gameover();
   drawTimeBar();
 }
 
@@ -143,7 +144,6 @@ void MiniGame::gameover() {
   GameApp::playSound(kLoseSound);
 }
 
-// The round stays live through the fade, which is shorter than any time limit: a fresh clock outlasts it.
 void MiniGame::onBackButton() {
   elapsed = 0;
   goTo<MainMenuScene>();
