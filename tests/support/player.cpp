@@ -75,9 +75,9 @@ Plan addition(const Round& round) {
       rest -= value;
     }
   }
-  // Nine and eight overshoot the targets up to 16, and with seven all the rest.
-  for (const char* value : {"8", "9", "7"}) plan.wrong.push_back({round.stage.look().text(value).at});
-  if (round.now().shows("17")) std::swap(plan.wrong[1], plan.wrong[2]);
+  // The running sum skips the target: 9, 17, 24, or else 9, 16, 24.
+  const Lines overshoot = round.now().shows("17") ? Lines{"9", "7", "8"} : Lines{"9", "8", "7"};
+  for (const std::string& value : overshoot) plan.wrong.push_back({round.stage.look().text(value).at});
   return plan;
 }
 
@@ -365,10 +365,12 @@ void Player::winRound() {
   stage_.waitUntil([&] { return successes() > earlier; });
 }
 
-void Player::loseRound() {
+double Player::loseRound() {
   watch();
-  for (const Gesture& gesture : think().wrong) stage_.queue(gesture);
-  stage_.waitUntil([&] { return stage_.isGameOver(); });
+  const Plan plan = think();
+  if (plan.wrong.empty()) throw std::runtime_error("this round can't be lost");
+  for (const Gesture& gesture : plan.wrong) stage_.queue(gesture);
+  return stage_.waitUntil([&] { return stage_.isGameOver(); });
 }
 
 }  // namespace kenvaro::test

@@ -24,9 +24,11 @@ class Player {
   // Works out the answer to the round watched. That may take a moment of the round's time.
   Plan think();
 
-  // Both begin by watching. They return when the next round has begun, or the game-over panel shows.
+  // Watches, answers, and returns when the next round has begun.
   void winRound();
-  void loseRound();
+
+  // Watches, answers wrongly, and returns how long the game-over panel then took to come.
+  double loseRound();
 
  private:
   Stage& stage_;

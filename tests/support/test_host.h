@@ -36,7 +36,7 @@ class TestHost final : public Host, private AudioDevice, private JavaBridge {
   std::unique_ptr<RenderView> createView(const std::string& title,
                                          const ContextAttributes& attributes) override;
   AudioDevice& audio() override { return *this; }
-  JavaBridge& java() override { return *this; }
+  JavaBridge& java() override { return javaOverride ? *javaOverride : *this; }
   Log& log() override { return logOverride ? *logOverride : keptLog; }
   void systemLog(std::string_view tag, std::string_view text) override;
   std::uint32_t random() override;
@@ -46,6 +46,7 @@ class TestHost final : public Host, private AudioDevice, private JavaBridge {
   std::deque<std::uint32_t> script;  // the next draws; after them come those of `chance`
   std::mt19937 chance{1};
   std::set<std::string> missingJavaMethods;
+  JavaBridge* javaOverride = nullptr;
   Log* logOverride = nullptr;
 
   // Sounds by file name ("button.mp3") and Java calls ("sendEventScreen GAME AdditionGame"), in order.
