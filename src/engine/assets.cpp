@@ -26,8 +26,10 @@ std::optional<std::filesystem::path> Assets::find(const std::string& path) const
   return std::nullopt;
 }
 
-const Image& Assets::image(const std::string& path) {
-  if (const auto known = images_.find(path); known != images_.end()) return known->second;
+std::shared_ptr<const Image> Assets::image(const std::string& path) {
+  CachedImage& cached = images_[path];
+  cached.scenesUnused = 0;
+  if (cached.image) return cached.image;
 
   Image image{path, kMissingImageSize, nullptr};
   if (const auto file = find(path)) image.texture = scenes_.view()->loadTexture(*file);
@@ -37,7 +39,16 @@ const Image& Assets::image(const std::string& path) {
   } else {
     host_.log().write("image missing or broken: " + path);
   }
-  return images_.emplace(path, std::move(image)).first->second;
+  cached.image = std::make_shared<Image>(std::move(image));
+  return cached.image;
+}
+
+void Assets::releaseStaleImages() {
+  for (auto& [path, cached] : images_) {
+    // A broken image stays, so that it is logged only once.
+    if (cached.image.use_count() == 1 && cached.image->texture) ++cached.scenesUnused;
+  }
+  std::erase_if(images_, [](const auto& entry) { return entry.second.scenesUnused > 1; });
 }
 
 Font& Assets::font(const std::string& path) {

@@ -20,7 +20,7 @@ struct Image {
   std::shared_ptr<const Texture> texture;  // null when the file is missing or broken
 };
 
-// Finds asset files by their relative paths, and loads each of them once. The game goes on without an image
+// Finds asset files by their relative paths, and caches them. The game goes on without an image
 // or a sound, after one line in the log; a font it cannot do without.
 class Assets {
  public:
@@ -30,19 +30,28 @@ class Assets {
   void addSearchPath(const std::string& folder);
   std::optional<std::filesystem::path> find(const std::string& path) const;
 
-  const Image& image(const std::string& path);
+  std::shared_ptr<const Image> image(const std::string& path);
   Font& font(const std::string& path);
+
+  // For the end of a scene change. Frees the images that neither this scene nor the one before has used, so
+  // that going back is quick and memory doesn't grow with every game visited.
+  void releaseStaleImages();
 
   void playEffect(const std::string& path) { play(path, &AudioDevice::playEffect); }
   void playMusic(const std::string& path) { play(path, &AudioDevice::playMusic); }
 
  private:
+  struct CachedImage {
+    std::shared_ptr<const Image> image;
+    int scenesUnused = 0;
+  };
+
   void play(const std::string& path, bool (AudioDevice::*start)(const std::filesystem::path&));
 
   Host& host_;
   const SceneManager& scenes_;
   std::vector<std::filesystem::path> searchPaths_;
-  std::map<std::string, Image> images_;
+  std::map<std::string, CachedImage> images_;
   std::map<std::string, std::shared_ptr<Font>> fonts_;
   std::set<std::string> brokenSounds_;
 };

@@ -44,7 +44,7 @@ void Button::setHeld(bool held) {
 void Button::refreshFace() {
   const std::string& lowered = enabled_ ? pressedImage_ : disabledImage_;
   const bool isLowered = (held_ || !enabled_) && !lowered.empty();
-  loweredFace_ = isLowered ? &engine().assets().image(lowered) : nullptr;
+  loweredFace_ = isLowered ? engine().assets().image(lowered) : nullptr;
 
   for (const Caption& caption : captions_) {
     const std::shared_ptr<Node> node = caption.node.lock();

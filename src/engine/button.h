@@ -62,7 +62,7 @@ class Button : public Sprite, public TouchTaker {
   std::function<void()> callback_;
   std::string pressedImage_;
   std::string disabledImage_;
-  const Image* loweredFace_ = nullptr;  // the pressed or disabled image, while one of them shows
+  std::shared_ptr<const Image> loweredFace_;  // the pressed or disabled image, while one of them shows
   std::vector<Caption> captions_;
   std::optional<Color> disabledCaptionColor_;
   float travel_ = 0;

@@ -43,7 +43,9 @@ void Engine::frame(double now) {
 
   for (const InputEvent& event : input_) scenes_.dispatch(event);
   input_.clear();
+  const bool wasChanging = scenes_.isChanging();
   scenes_.advance(dt);
+  if (wasChanging && !scenes_.isChanging()) assets_.releaseStaleImages();
   scenes_.draw();
 }
 

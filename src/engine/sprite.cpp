@@ -26,7 +26,7 @@ void ColorLayer::draw(const DrawContext& context) {
   context.quads.push_back({pixelCorners(context, area_), nullptr, {}, 1, color()});
 }
 
-void Sprite::setImage(const std::string& imagePath) { image_ = &engine().assets().image(imagePath); }
+void Sprite::setImage(const std::string& imagePath) { image_ = engine().assets().image(imagePath); }
 
 void Sprite::stretch(Size size, float border) {
   stretchedSize_ = size;

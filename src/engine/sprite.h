@@ -43,7 +43,7 @@ class Sprite : public Node {
   void drawImage(const DrawContext& context, const Image& image, Color tint) const;
 
  private:
-  const Image* image_ = nullptr;
+  std::shared_ptr<const Image> image_;
   std::optional<Size> stretchedSize_;
   float border_ = 0;
 };

@@ -76,6 +76,15 @@ TEST(SceneFiles, CutShortOrGarbledTheyLoadOrFailCleanly) {
   }
 }
 
+TEST(Assets, AnImageOutlivesItsSceneByOne) {
+  Stage stage;
+  const std::weak_ptr<const Image> arrow = engine().assets().image("FlickMaster/arrow.png");
+  NotingLayer::showOn(stage);
+  EXPECT_FALSE(arrow.expired());
+  NotingLayer::showOn(stage);
+  EXPECT_TRUE(arrow.expired());
+}
+
 TEST(Assets, AMissingOrBrokenImageOrSoundCostsOneLogLine) {
   Stage stage;
   stage.addAsset("GUI/splash.png", readFile(KENVARO_BUILD_FOLDER "/res/GUI/splash.png").substr(0, 300));

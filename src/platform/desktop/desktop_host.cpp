@@ -29,10 +29,11 @@ void DesktopHost::run(Engine& engine) {
   engine.application().onContextAttributes();
   if (!engine.application().onLaunch()) throw FatalError("the game could not be launched");
 
-  // Opening the sound card can take a while, which the splash is there to fill.
+  // What the first picture can do without is done behind the splash.
   double gameTime = 0;
   engine.frame(gameTime);
   audio();
+  window_->setIcon(programFolder() / "res/icon.png");
 
   double lastFrame = now();
   double nextFrame = lastFrame;
@@ -83,7 +84,6 @@ void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event, Engine& engine
 std::unique_ptr<RenderView> DesktopHost::createView(const std::string& title,
                                                     const ContextAttributes& attributes) {
   auto window = std::make_unique<WindowView>(title, attributes, log());
-  window->setIcon(programFolder() / "res/icon.png");
   window_ = window.get();
   return window;
 }

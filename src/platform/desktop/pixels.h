@@ -4,8 +4,8 @@
 
 namespace kenvaro {
 
-// The format that the functions below work in.
-inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+// The format that the functions below work in, and that a PNG with transparency is decoded to.
+inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 
 // Gives each clear pixel beside a visible one that neighbour's colour. Filtering mixes the two, and a clear
 // pixel left black would darken every edge. Unlike premultiplied alpha, this works on every SDL renderer.

@@ -10,7 +10,7 @@ constexpr int kVoices = 16;
 
 // The 25 ms of silence that the MP3 encoder puts before every sound.
 constexpr Uint32 kLeadInFrames = 1105;
-constexpr Uint32 kLeadInBytes = kLeadInFrames * kChannels * sizeof(Sint16);
+constexpr Uint32 kLeadInBytes = sizeof(Sint16) * kChannels * kLeadInFrames;
 
 bool openDevice() {
   const MutedStderr muted;

@@ -16,8 +16,10 @@ OwnedSurface decode(const std::filesystem::path& file) {
   const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
   if (!stream) return nullptr;
   const MutedStderr muted;  // the PNG library's own complaint would be a second log line
-  const OwnedSurface decoded(IMG_LoadPNG_RW(stream.get()));
-  return OwnedSurface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0) : nullptr);
+  OwnedSurface pixels(IMG_LoadPNG_RW(stream.get()));
+  if (pixels && pixels->format->format != kPixelFormat)
+    pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), kPixelFormat, 0));
+  return pixels;
 }
 
 OwnedTexture upload(SDL_Renderer& renderer, SDL_Surface& pixels) {
