@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <sstream>
 #include <thread>
 
 #include "engine/files.h"
@@ -16,6 +15,11 @@ namespace kenvaro::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Command = std::vector<std::string>;
+
+const Command kBareWindow{KENVARO_BUILD_FOLDER "/bare_window"};
+const Command kOnePixel{KENVARO_BUILD_FOLDER "/bare_window", "texture"};
+const Command kGame{KENVARO_BUILD_FOLDER "/kenvaro"};
 
 constexpr Color kGround{185, 200, 210};
 constexpr VirtualDisplay::Point kProbe{10, 500};
@@ -24,12 +28,11 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double megabytes(const Process& process, const std::string& field) {
+double peakMegabytes(const Process& process) {
+  const std::string field = "VmHWM:";
   const std::string status = readFile("/proc/" + std::to_string(process.id()) + "/status");
   return std::stod(status.substr(status.find(field) + field.size())) / 1024;
 }
-
-double peakMegabytes(const Process& process) { return megabytes(process, "VmHWM:"); }
 
 // Of one core, over five seconds, with all threads counted.
 double cpuPercent(const Process& process) {
@@ -49,26 +52,30 @@ double cpuPercent(const Process& process) {
 
 class Bench {
  public:
+  // In turns, so that all three see the same load.
   void measureLaunch() {
-    constexpr int kRuns = 21;
-    std::vector<double> bare;
-    std::vector<double> game;
-    for (int run = 0; run < kRuns; ++run) {
-      bare.push_back(secondsToFirstPicture("bare_window"));
-      game.push_back(secondsToFirstPicture("kenvaro"));
-    }
-    std::ranges::sort(bare);
-    std::ranges::sort(game);
-    std::printf("launch to first picture    %.0f ms, %.2f x the bare window's %.0f ms (target 1.25 x)\n",
-                1000 * game[kRuns / 2], game[kRuns / 2] / bare[kRuns / 2], 1000 * bare[kRuns / 2]);
+    constexpr int kRuns = 31;
+    const std::array commands{kBareWindow, kOnePixel, kGame};
+    std::array<std::vector<double>, 3> seconds;
+    for (int run = 0; run < 3 * kRuns; ++run)
+      seconds[run % 3].push_back(secondsToFirstPicture(commands[run % 3]));
+    for (auto& runs : seconds) std::ranges::sort(runs);
+    const auto median = [&](int i) { return 1000 * seconds[i][kRuns / 2]; };
+    std::printf("launch of the bare window  %.0f ms; %.0f ms with one texture\n", median(0), median(1));
+    std::printf("launch to first picture    %.0f ms, %.2f x (target 1.25 x)\n", median(2),
+                median(2) / median(0));
   }
 
   void measureBareWindow() {
-    const Process bare({KENVARO_BUILD_FOLDER "/bare_window"}, display_.environment(data_.path()));
-    awaitPicture(true);
-    std::printf("CPU of the bare window     %.2f %%\n", cpuPercent(bare));
-    bareMegabytes_ = peakMegabytes(bare);
-    std::printf("peak of the bare window    %.1f MB\n", bareMegabytes_);
+    const auto peakOf = [&](const Command& command) {
+      awaitPicture(false);
+      const Process process(command, display_.environment(data_.path()));
+      awaitPicture(true);
+      return peakMegabytes(process);
+    };
+    bareMegabytes_ = peakOf(kBareWindow);
+    std::printf("peak of the bare window    %.1f MB; %+.1f MB with one texture\n", bareMegabytes_,
+                peakOf(kOnePixel) - bareMegabytes_);
   }
 
   void measureGame() {
@@ -99,10 +106,10 @@ class Bench {
     await("a picture", [&] { return (display_.colorAt(kProbe) == kGround) == shown; });
   }
 
-  double secondsToFirstPicture(const std::string& program) const {
+  double secondsToFirstPicture(const Command& command) const {
     awaitPicture(false);
     const auto start = Clock::now();
-    const Process process({KENVARO_BUILD_FOLDER "/" + program}, display_.environment(data_.path()));
+    const Process process(command, display_.environment(data_.path()));
     awaitPicture(true);
     return secondsSince(start);
   }
