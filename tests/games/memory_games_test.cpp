@@ -36,13 +36,14 @@ TEST(TouchTheColor, ARoundFinishedBeforeItsCirclesShowDoesNotHurryTheNext) {
   Stage stage;
   stage.startGame(GameId::TouchTheColor, kColorDraws);
   const std::vector<Thing> keys = stage.look().buttons();
+  const std::size_t emptyTray = stage.look().images("disc").size();
   EXPECT_EQ(stage.view().takePicture().at(keys[2].at), colorBlue);
   stage.tap(keys[3].at);  // too early to count
   stage.wait(1.05);
   for (const int k : {2, 1, 0, 3}) stage.tap(keys[k].at);
   ASSERT_THAT(stage.takeJournal(), ElementsAre("correct.mp3"));
   stage.wait(0.9);
-  EXPECT_THAT(stage.look().images("disc"), IsEmpty());
+  EXPECT_THAT(stage.look().images("disc"), SizeIs(emptyTray));
   EXPECT_NEAR(secondsToLive(stage), 0.7, 1.5 * kFrame);
 }
 

@@ -158,6 +158,7 @@ Plan leader(const Round& round, bool reversed) {
 Plan touchTheColor(const Round& round) {
   Things unused = round.seen.front().buttons();
   Things circles = round.now().images("disc");
+  std::erase_if(circles, [&](const Thing& dot) { return dot.box.size.width < 60 * round.unit(); });
   std::ranges::sort(circles, {}, [](const Thing& circle) { return circle.at.x; });
   Plan plan;
   for (const Thing& circle : circles) {
