@@ -33,7 +33,6 @@ class Button : public Sprite, public TouchTaker {
   // Called for a release inside the button while it is still enabled and shown. Replaces the earlier one.
   void onTap(std::function<void()> callback) { callback_ = std::move(callback); }
 
-  bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled);
 
   // Switched off, the button lets touches through without looking disabled.

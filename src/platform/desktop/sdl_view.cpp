@@ -12,7 +12,7 @@ namespace {
 // turns any two triangles that make an upright rectangle into a plain copy, which loses a quarter turn.
 void drawQuad(SDL_Renderer& renderer, const Quad& quad, float height, bool inSoftware) {
   static constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-  constexpr float kUnfilteredZoomBias = 0.55f;  // toward the reduced copy that is closest to its own size
+  constexpr float kUnfilteredZoomBias = 0.79f;  // toward the smallest copy that needs no enlarging
 
   // SDL's y grows downward, on the screen and in textures.
   const std::array<Vec2, 4> source = quad.source.corners();
