@@ -125,11 +125,10 @@ void Label::draw(const DrawContext& context) {
                     size};
 
     // Text is only sharp when its pixels fall on the screen's.
-    const Vec2 start = context.toPixels.apply(area.origin);
-    const Vec2 snap = Vec2{std::round(start.x), std::round(start.y)} - start;
-    std::array<Vec2, 4> corners = area.corners();
-    for (Vec2& corner : corners) corner = context.toPixels.apply(corner) + snap;
-    context.quads.push_back({corners, line.image.texture, {{0, 0}, {1, 1}}, 1, color()});
+    std::array<Vec2, 4> corners = context.cornersOf(area);
+    const Vec2 snap = Vec2{std::round(corners[0].x), std::round(corners[0].y)} - corners[0];
+    for (Vec2& corner : corners) corner = corner + snap;
+    context.quads.push_back({corners, line.image.texture, kWholeTexture, 1, color()});
   }
 }
 

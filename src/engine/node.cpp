@@ -9,6 +9,12 @@
 
 namespace kenvaro {
 
+std::array<Vec2, 4> DrawContext::cornersOf(const Rect& area) const {
+  std::array<Vec2, 4> corners = area.corners();
+  for (Vec2& corner : corners) corner = toPixels.apply(corner);
+  return corners;
+}
+
 Node::~Node() {
   for (const auto& node : children_) node->parent_ = nullptr;
 }

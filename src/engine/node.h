@@ -17,6 +17,9 @@ struct DrawContext {
   std::vector<Quad>& quads;
   Transform toPixels;
   float pixelsPerUnit;  // of the node's own units, once any scaling animation is at rest
+
+  // Where the corners of an area of the node fall on the screen.
+  std::array<Vec2, 4> cornersOf(const Rect& area) const;
 };
 
 // An element of the scene tree. A parent owns its children, and a child's position is measured from its

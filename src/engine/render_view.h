@@ -47,6 +47,8 @@ class Font {
   virtual TextImage rasterize(const std::string& text, float pixelsPerEm) = 0;
 };
 
+inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
 // The one thing a view can draw. Without a texture it is a patch of plain colour.
 struct Quad {
   std::array<Vec2, 4> corners;  // pixels from the visible area's bottom left, in `Rect::corners` order

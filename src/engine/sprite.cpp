@@ -5,14 +5,6 @@
 namespace kenvaro {
 namespace {
 
-constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
-
-std::array<Vec2, 4> pixelCorners(const DrawContext& context, const Rect& area) {
-  std::array<Vec2, 4> corners = area.corners();
-  for (Vec2& corner : corners) corner = context.toPixels.apply(corner);
-  return corners;
-}
-
 // One of the nine cells into which a border cuts an area.
 Rect cell(const Rect& area, Size border, int column, int row) {
   const std::array xs{area.origin.x, area.origin.x + border.width, area.right() - border.width, area.right()};
@@ -23,7 +15,7 @@ Rect cell(const Rect& area, Size border, int column, int row) {
 }  // namespace
 
 void ColorLayer::draw(const DrawContext& context) {
-  context.quads.push_back({pixelCorners(context, area_), nullptr, {}, 1, color()});
+  context.quads.push_back({context.cornersOf(area_), nullptr, {}, 1, color()});
 }
 
 void Sprite::setImage(const std::string& imagePath) { image_ = engine().assets().image(imagePath); }
@@ -41,7 +33,7 @@ void Sprite::drawImage(const DrawContext& context, const Image& image, Color tin
   if (!image.texture) return;
   const auto addQuad = [&](const Rect& area, const Rect& source) {
     const float zoom = context.pixelsPerUnit / kImagePixelsPerUnit;
-    context.quads.push_back({pixelCorners(context, area), image.texture, source, zoom, tint});
+    context.quads.push_back({context.cornersOf(area), image.texture, source, zoom, tint});
   };
 
   const Rect area = bounds();

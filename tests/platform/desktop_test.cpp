@@ -28,12 +28,11 @@ TEST(Environment, GivesTheLanguageAndTheSettingsFolder) {
 }
 
 struct SdlInput : testing::Test {
-  static const char* useNoDisplay() { return setenv("SDL_VIDEODRIVER", "dummy", 1) == 0 ? "Kenvaro" : ""; }
+  static void SetUpTestSuite() { setVariables({{"SDL_VIDEODRIVER", "dummy"}}); }
 
-  const char* title = useNoDisplay();
   SdlVideo video;
   KeptLog log;
-  WindowView window{title, {}, log};
+  WindowView window{"Kenvaro", {}, log};
 };
 
 TEST_F(SdlInput, OnlyTheBackAndHomeKeysGiveTheirCodes) {
