@@ -92,7 +92,7 @@ class Bench {
     game.awaitHome();
     game.click({320, 450});
     game.awaitGameSelect();
-    for (const int tour : {1, 2}) {
+    for (const int tour : {1, 2, 3}) {
       for (int i = 0; i < kGameCount; ++i) {
         game.startGame(i);
         game.leaveAtGameOver();

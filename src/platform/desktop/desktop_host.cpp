@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_host.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +21,9 @@ using Seconds = std::chrono::duration<double>;
 // A longer gap means that the process was stopped or starved, which must not cost the player a round.
 constexpr double kLongestFrame = 0.25;
 
+// Blocks this large get memory of their own, so that freed images leave no holes in the heap.
+constexpr int kLargeBlockBytes = 128 * 1024;
+
 double now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 }  // namespace
@@ -34,6 +39,7 @@ void DesktopHost::run(Engine& engine) {
   engine.frame(gameTime);
   audio();
   window_->setIcon(programFolder() / "res/icon.png");
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 
   double lastFrame = now();
   double nextFrame = lastFrame;
