@@ -19,13 +19,15 @@ void seedLanguage() {
 bool Screen::setUp() {
   if (!Layer::setUp()) return false;
   seedLanguage();
-  isVietnamese = GameApp::getIntByName(kLanguageKey, kEnglish) == kVietnamese;
+  readLanguage();
   visibleSize = engine().scenes().view()->visibleArea().size;
   layoutScale = visibleSize.width / GameApp::getDesignWidth();
   add(std::make_shared<ColorLayer>(kGroundColor, Rect{{}, visibleSize}), 0);
   listenToKeys();
   return true;
 }
+
+void Screen::readLanguage() { isVietnamese = GameApp::getIntByName(kLanguageKey, kEnglish) == kVietnamese; }
 
 void Screen::onKeyReleased(int keyCode) {
   engine().log("You pressed back button    %d", keyCode);

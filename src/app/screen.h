@@ -27,6 +27,9 @@ class Screen : public Layer {
   // Escape, Backspace, or a phone's back key.
   virtual void onBackKey() = 0;
 
+  // Sets `isVietnamese` from the stored language.
+  void readLanguage();
+
   const char* translate(const TextPair& text) const { return isVietnamese ? text.vietnamese : text.english; }
 
   // Loads a scene file into `parent`, at the layout scale and centred across the screen.

@@ -84,7 +84,7 @@ void HomeMenuScene::switchSound(Button& soundButton) {
 void HomeMenuScene::switchLanguage(Button& languageButton) {
   GameApp::playSound(kButtonSound);
   GameApp::setIntByName(kLanguageKey, isVietnamese ? kEnglish : kVietnamese);
-  isVietnamese = GameApp::getIntByName(kLanguageKey, kEnglish) == kVietnamese;
+  readLanguage();
   setPicture(languageButton, translate(kFlagImage));
   updateLang();
 }

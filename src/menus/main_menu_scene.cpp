@@ -93,11 +93,8 @@ void MainMenuScene::openGameAt(Vec2 location) {
   if (!listView.contains(location)) return;
 
   for (int i = 0; i < kGameCount; ++i) {
-    if (!listContainer->findByTag(kFirstTileTag + i)
-             ->boundingBox()
-             .contains(location - listContainer->position())) {
-      continue;
-    }
+    const Rect tile = listContainer->findByTag(kFirstTileTag + i)->boundingBox();
+    if (!tile.contains(location - listContainer->position())) continue;
     std::shared_ptr<Scene> game = gameInfo(i).createScene();
     GameApp::playSound(kButtonSound);
     GameApp::stopBgSound();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 
 #include "engine/engine.h"
 
@@ -17,12 +16,11 @@ inline int roll(int count) {
 // One draw, true half of the time.
 inline bool flipCoin() { return roll(2) == 0; }
 
-// Draws until the number is none of `taken`.
-inline int rollExcept(int count, std::initializer_list<int> taken) {
-  while (true) {
-    const int number = roll(count);
-    if (std::ranges::find(taken, number) == taken.end()) return number;
-  }
+// Draws until the number is not `taken`.
+inline int rollExcept(int count, int taken) {
+  int number = roll(count);
+  while (number == taken) number = roll(count);
+  return number;
 }
 
 // N different numbers in the order drawn; a repeat is drawn again.
@@ -42,11 +40,9 @@ void mix(std::array<int, N>& values) {
   for (int& value : values) std::swap(value, values[roll(N)]);
 }
 
-// Where `value` stands among the numbers drawn, or -1.
 template <std::size_t N>
-int indexOf(const std::array<int, N>& values, int value) {
-  const auto found = std::ranges::find(values, value);
-  return found == values.end() ? -1 : static_cast<int>(found - values.begin());
+bool isAmong(int value, const std::array<int, N>& values) {
+  return std::ranges::find(values, value) != values.end();
 }
 
 }  // namespace kenvaro

@@ -5,7 +5,7 @@ namespace kenvaro {
 void SequenceGame::dealCells() {
   lastTouched = -1;
   chosenCells = rollDistinct<kLength>(kCells);
-  for (int cell = 0; cell < kCells; ++cell) showCell(cell, indexOf(chosenCells, cell) >= 0);
+  for (int cell = 0; cell < kCells; ++cell) showCell(cell, isAmong(cell, chosenCells));
 }
 
 void SequenceGame::setOrder(int cell, int order) {

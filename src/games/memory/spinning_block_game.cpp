@@ -59,7 +59,7 @@ void SpinningBlockGame::onMemorizeFinished() {
 
 void SpinningBlockGame::onAnswerButton(int j) {
   if (!active || !inTime()) return;
-  if (indexOf(chosenCells, j) < 0) {
+  if (!isAmong(j, chosenCells)) {
     loseRound();
     return;
   }

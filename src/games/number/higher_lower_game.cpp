@@ -31,7 +31,7 @@ void HigherLowerGame::openGame() {
 void HigherLowerGame::createNewExpression() {
   beginRound();
   popCardIn();
-  const int number = rollExcept(kLargestNumber, {currentNumber - 1}) + 1;
+  const int number = rollExcept(kLargestNumber, currentNumber - 1) + 1;
   correctAnswer = number > currentNumber ? Direction::Up : Direction::Down;
   showNumber(number);
 }

@@ -58,7 +58,7 @@ void ColorDeceptionGame::createNewExpression() {
   auto colors = words;
   oddIsFirst = flipCoin();
   const int odd = oddIsFirst ? 0 : 1;
-  colors[odd] = rollExcept(kPaints.size(), {words[odd]});
+  colors[odd] = rollExcept(kPaints.size(), words[odd]);
   for (int i = 0; i < kPanels; ++i) paintPanel(i, words[i], colors[i]);
   active = true;
 }

@@ -52,8 +52,8 @@ void ReflectionGame::createNewExpression() {
   addStretch(first, lastCell(first, backward), backward);
 
   // The second mirror may stand anywhere but in the light's way to the first.
-  int second = rollExcept(kCells, {first});
-  while (liesAhead(second, first, backward)) second = rollExcept(kCells, {first});
+  int second = rollExcept(kCells, first);
+  while (liesAhead(second, first, backward)) second = rollExcept(kCells, first);
   mirror(1).setPosition(centreOf(second));
 
   int last = first;
