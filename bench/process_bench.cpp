@@ -90,7 +90,7 @@ class Bench {
     display_.xdotool("windowmap --sync " + window);
 
     game.awaitHome();
-    game.click({320, 450});
+    game.click({320, 470});
     game.awaitGameSelect();
     for (const int tour : {1, 2, 3}) {
       for (int i = 0; i < kGameCount; ++i) {

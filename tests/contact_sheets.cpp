@@ -119,7 +119,7 @@ void photographDevices(const std::string& folder) {
   const SdlVideo video;
   std::filesystem::create_directories(folder);
 
-  const std::map<std::string, Size> shapes{{"3x4", {768, 1024}}, {"2x3", {640, 960}}, {"9x20", {720, 1600}}};
+  const std::map<std::string, Size> shapes{{"3x4", {768, 1024}}, {"5x8", {640, 1024}}, {"9x20", {720, 1600}}};
   for (const auto& [shape, size] : shapes) {
     for (const char* language : {"en", "vi"}) {
       std::string prefix = folder;

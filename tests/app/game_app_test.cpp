@@ -26,9 +26,9 @@ TEST(Launch, OpensOneViewAndHandsOverFromTheSplashWithoutAFade) {
 
 TEST(Launch, TheSplashCoversTheVisibleArea) {
   const std::vector<std::pair<Rect, Rect>> cases{
-      {{{0, 0}, {1080, 1920}}, {{-100, 0}, {1280, 1920}}},
-      {{{0, 0}, {1920, 1080}}, {{0, -900}, {1920, 2880}}},
-      {{{30, 50}, {640, 960}}, {{30, 50}, {640, 960}}},
+      {{{0, 0}, {1080, 1920}}, {{-60, 0}, {1200, 1920}}},
+      {{{0, 0}, {1920, 1080}}, {{0, -996}, {1920, 3072}}},
+      {{{30, 50}, {640, 1024}}, {{30, 50}, {640, 1024}}},
   };
   for (const auto& [visible, covered] : cases) {
     EXPECT_EQ(Stage({.visibleArea = visible}).look().image("splash").box, covered);

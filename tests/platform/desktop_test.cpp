@@ -65,7 +65,7 @@ TEST_F(SdlInput, FingersAndTheLeftButtonAreTouches) {
                     .windowID = 1};
   const auto touch = std::get<TouchEvent>(toInputEvent(finger, window).value());
   EXPECT_EQ(touch.finger, 4);
-  EXPECT_THAT(touch.location, IsAt(160, 720));
+  EXPECT_THAT(touch.location, IsAt(160, 768));
 
   SDL_Event click{.type = SDL_MOUSEBUTTONUP};
   click.button.button = SDL_BUTTON_RIGHT;

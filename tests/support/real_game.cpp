@@ -7,7 +7,7 @@ namespace {
 constexpr Color kTeal{0x0B, 0x8F, 0x82};
 constexpr Color kBlue{0x1F, 0x74, 0xD0};
 
-constexpr int kWindowBottom = 980;
+constexpr int kWindowBottom = 1044;
 
 VirtualDisplay::Point onScreen(Vec2 location) {
   return {static_cast<int>(location.x), kWindowBottom - static_cast<int>(location.y)};
@@ -56,33 +56,33 @@ void RealGame::awaitLog(const std::string& text) const {
 
 void RealGame::awaitHome() const {
   await("the home menu", [&] {
-    return shows({210, 450}, kTeal) && shows({430, 450}, kTeal) && shows({130, 450}, kTeal) &&
-           shows({130, 180}, kWhite);
+    return shows({210, 470}, kTeal) && shows({430, 470}, kTeal) && shows({130, 470}, kTeal) &&
+           shows({130, 200}, kWhite);
   });
 }
 
-void RealGame::awaitGameSelect() const { awaitColor("the game-select menu", {48, 720}, kBlue); }
+void RealGame::awaitGameSelect() const { awaitColor("the game-select menu", {48, 784}, kBlue); }
 
 void RealGame::startGame(int gameIndex) const {
   const int column = gameIndex % 3;
   const int row = gameIndex / 3;
-  Vec2 tile{static_cast<float>(120 + 200 * column), static_cast<float>(720 - 200 * row)};
+  Vec2 tile{static_cast<float>(120 + 200 * column), static_cast<float>(784 - 200 * row)};
   if (row > 3) {
-    drag({20, 100}, {20, 500});  // exactly to the end of the list, so that nothing bounces
-    tile.y += 400;
+    drag({20, 100}, {20, 436});  // exactly to the end of the list, so that nothing bounces
+    tile.y += 336;
   }
   click(tile);
   await("an intro", [&] {
-    return shows({165, 95}, kTeal) && shows({320, 200}, kWhite) && shows({420, 55}, kTeal);
+    return shows({165, 110}, kTeal) && shows({320, 229}, kWhite) && shows({420, 70}, kTeal);
   });
-  click({320, 95});
+  click({320, 110});
 }
 
 void RealGame::leaveAtGameOver() const {
   await("the game-over panel", [&] {
-    return shows({350, 170}, kTeal) && shows({100, 170}, kWhite) && shows({320, 310}, kWhite);
+    return shows({350, 202}, kTeal) && shows({100, 202}, kWhite) && shows({320, 342}, kWhite);
   });
-  click({190, 150});
+  click({190, 182});
   awaitGameSelect();
 }
 

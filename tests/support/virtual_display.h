@@ -18,7 +18,7 @@ class VirtualDisplay {
     int y;
   };
 
-  explicit VirtualDisplay(const std::string& size = "640x1000", const std::vector<std::string>& options = {});
+  explicit VirtualDisplay(const std::string& size = "640x1064", const std::vector<std::string>& options = {});
   ~VirtualDisplay();
 
   const std::string& name() const { return name_; }

@@ -9,9 +9,10 @@ namespace {
 
 constexpr Color kInk{0x1C, 0x2B, 0x41};
 constexpr Color kBlue{0x1F, 0x74, 0xD0};
-constexpr Vec2 kPlayKey{320, 450};
-constexpr Vec2 kNormalKey{115, 300};
-constexpr Vec2 kKidsKey{525, 300};
+constexpr Color kTeal{0x0B, 0x8F, 0x82};
+constexpr Vec2 kPlayKey{320, 470};
+constexpr Vec2 kNormalKey{115, 320};
+constexpr Vec2 kKidsKey{525, 320};
 
 struct RealWindow : testing::Test {
   std::string settings() const { return readFile(data.path() / "kenvaro/settings.txt"); }
@@ -22,7 +23,7 @@ struct RealWindow : testing::Test {
     game.awaitLog(mark);
     const std::string log = game.process().output();
     const int op = log[log.find(mark) + mark.size()] - '0';
-    game.click({op % 2 == 0 ? 175.0f : 465.0f, op < 2 ? 398.0f : 222.0f});
+    game.click({op % 2 == 0 ? 175.0f : 465.0f, op < 2 ? 430.0f : 254.0f});
   }
 
   TempFolder data;
@@ -35,6 +36,7 @@ TEST_F(RealWindow, IsPlayedFromTheFirstStartToTheQuitDialog) {
     game.awaitHome();
     game.click(kPlayKey);
     game.awaitGameSelect();
+    EXPECT_TRUE(game.shows({60, 1}, kTeal)) << "the bottom edge should cut the fifth row";
     for (int i = 0; i < kGameCount; ++i) {
       game.startGame(i);
       game.leaveAtGameOver();
@@ -65,13 +67,13 @@ TEST_F(RealWindow, IsPlayedFromTheFirstStartToTheQuitDialog) {
   EXPECT_TRUE(game.shows(kKidsKey, kInk));
   EXPECT_TRUE(game.shows(kNormalKey, kWhite));
   EXPECT_TRUE(game.shows({16, 38}, {0xDA, 0x25, 0x1D})) << "the Vietnamese flag";
-  game.click({320, 180});
-  game.awaitColor("the first game's average bar", {268, 859}, kBlue);
+  game.click({320, 200});
+  game.awaitColor("the first game's average bar", {268, 916}, kBlue);
   game.pressKey("BackSpace");
   game.awaitHome();
   game.pressKey("Escape");
-  game.awaitColor("the quit dialog", {115, 385}, kInk);
-  game.click({193, 380});
+  game.awaitColor("the quit dialog", {115, 417}, kInk);
+  game.click({193, 412});
   EXPECT_EQ(game.process().exitCode(), 0);
   EXPECT_THAT(game.process().output(), testing::EndsWith("event: QUIT / Quit Game\n"));
 }
@@ -84,9 +86,9 @@ TEST_F(RealWindow, ComesBackFromBeingMinimisedAndFollowsAResize) {
   display.xdotool("windowunmap --sync " + window + " windowmap --sync " + window);
   game.awaitHome();
 
-  // Half the height: the picture is at half size, from x = 160 and y = 480.
-  display.xdotool("windowsize --sync " + window + " 640 480");
-  const Vec2 kidsKey = Vec2{160, 480} + kKidsKey * 0.5f;
+  // Half the height: the picture is at half size, from x = 160 and y = 512.
+  display.xdotool("windowsize --sync " + window + " 640 512");
+  const Vec2 kidsKey = Vec2{160, 512} + kKidsKey * 0.5f;
   game.awaitColor("the smaller picture", kidsKey, kWhite);
   game.awaitColor("a bar at the side", {150, 700}, {0, 0, 0});
   game.click(kidsKey);
@@ -94,7 +96,7 @@ TEST_F(RealWindow, ComesBackFromBeingMinimisedAndFollowsAResize) {
 }
 
 TEST_F(RealWindow, PlaysWithoutGLAndWithoutASoundCard) {
-  const VirtualDisplay plain("640x1000", {"-extension", "GLX"});
+  const VirtualDisplay plain("640x1064", {"-extension", "GLX"});
   RealGame game(plain, data.path(), {{"SDL_AUDIODRIVER", "none"}});
   game.awaitHome();
   game.click(kPlayKey);

@@ -10,16 +10,17 @@
 namespace kenvaro {
 namespace {
 
-constexpr Size kVisibleSize{640, 960};
+// At this height the bottom edge cuts a row of the list of games, which shows that the list goes on.
+constexpr Size kVisibleSize{640, 1024};
 constexpr int kTitleBarAllowance = 40;
 
-// One pixel a unit, or else the largest 2:3 that the display has room for.
+// One pixel a unit, or else the largest 5:8 that the display has room for.
 SDL_Point openingSize() {
-  int step = static_cast<int>(kVisibleSize.width) / 2;
+  int step = static_cast<int>(kVisibleSize.width) / 5;
   if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) {
-    step = std::max(std::min({step, room.w / 2, (room.h - kTitleBarAllowance) / 3}), 1);
+    step = std::max(std::min({step, room.w / 5, (room.h - kTitleBarAllowance) / 8}), 1);
   }
-  return {2 * step, 3 * step};
+  return {5 * step, 8 * step};
 }
 
 Size toSize(SDL_Point size) {
@@ -43,7 +44,7 @@ WindowView::WindowView(const std::string& title, const ContextAttributes& attrib
       throw FatalError(std::string("can't open a window: ") + SDL_GetError());
     }
   }
-  SDL_SetWindowMinimumSize(window_.get(), 160, 240);
+  SDL_SetWindowMinimumSize(window_.get(), 160, 256);
   fit();
 }
 

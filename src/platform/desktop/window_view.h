@@ -7,7 +7,7 @@
 
 namespace kenvaro {
 
-// The game's window. It always shows 640 by 960 units, as large as they fit, with black bars around them.
+// The game's window. It always shows 640 by 1024 units, as large as they fit, with black bars around them.
 class WindowView final : public SdlView {
  public:
   WindowView(const std::string& title, const ContextAttributes& attributes, Log& log);
