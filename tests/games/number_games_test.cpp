@@ -21,6 +21,7 @@ TEST(Addition, ATouchedPanelIsAwayForASecondOrUntilTheNextGame) {
 
   stage.tapText("8");
   stage.tapText("3");  // one over ten
+  stage.wait(0.5);
   stage.tapImage("play");
   EXPECT_THAT(stage.look().buttons(), SizeIs(9));
   const std::string mark = "+++++++++++++++++++++++xxxxxxxxx    ";

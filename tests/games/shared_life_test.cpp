@@ -69,6 +69,7 @@ class EveryGame : public testing::TestWithParam<Game> {
     EXPECT_THAT(stage.takeJournal(), Contains("lose.mp3").Times(1));
     EXPECT_EQ(textsOf(stage), (Lines{words[2], "0", words[3], "12"}));
 
+    stage.wait(1);
     stage.tapImage("grid");
     stage.settle();
     EXPECT_THAT(stage.look().images("GUI/Menu/"), SizeIs(kGameCount));
@@ -137,12 +138,39 @@ TEST(Frame, AWrongAnswerOnTheWayOutWritesNoRecord) {
   EXPECT_EQ(stage.settingsFile(), "GameLang=1\n");
 }
 
+TEST(Frame, ATouchThatBeginsJustAfterTheGameOverPressesNoKey) {
+  Stage stage;
+  const auto runOutOfTime = [&] {
+    stage.startGame(GameId::Reflection);
+    stage.waitUntil([&] { return stage.isGameOver(); });
+    stage.takeJournal();
+  };
+  for (const char* symbol : {"play", "grid"}) {
+    runOutOfTime();
+    const Vec2 key = stage.look().image(symbol).at;
+    stage.tap(key);
+    stage.wait(0.3 - 2 * kFrame);
+    stage.touch(Phase::Began, key);
+    stage.wait(2 * kFrame);
+    stage.touch(Phase::Ended, key);
+    stage.step(0);
+    EXPECT_THAT(stage.takeJournal(), IsEmpty()) << symbol;
+    stage.tap(key);
+    EXPECT_THAT(stage.takeJournal(), Contains("button.mp3")) << symbol;
+  }
+
+  runOutOfTime();
+  stage.press(kKeyEscape);
+  EXPECT_THAT(stage.takeJournal(), ElementsAre("button.mp3", "sendEventScreen Menu Game Menu"));
+}
+
 TEST(Frame, AReplayStartsWithoutTheSuccessSound) {
   Stage stage;
   stage.startGame(GameId::Weathercast);
   Player player(stage, GameId::Weathercast);
   player.winRound();
   player.loseRound();
+  stage.wait(1);
   stage.tapImage("play");
   EXPECT_THAT(stage.takeJournal(), ElementsAre("correct.mp3", "lose.mp3", "button.mp3"));
 }

@@ -82,7 +82,12 @@ void RealGame::leaveAtGameOver() const {
   await("the game-over panel", [&] {
     return shows({350, 202}, kTeal) && shows({100, 202}, kWhite) && shows({320, 342}, kWhite);
   });
-  click({190, 182});
+
+  // Nothing shows when the keys begin to take touches. A click too many falls between two columns of tiles.
+  await("the menu key", [&] {
+    click({220, 182});
+    return !shows({350, 202}, kTeal);
+  });
   awaitGameSelect();
 }
 

@@ -8,6 +8,7 @@ namespace kenvaro {
 namespace {
 
 constexpr float kKidsTimeFactor = 2.5f;
+constexpr float kLateAnswerSeconds = 0.3f;
 
 // In design units.
 constexpr float kTitleBarReach = 60;  // below its centre
@@ -17,6 +18,12 @@ constexpr float kTimeBarWidth = 320;  // at scale 1, which is half full
 constexpr int kPanelZ = 1;
 constexpr int kTitleBarZ = 2;
 constexpr int kContentZ = 2;  // within a panel
+
+// The game-over keys appear where answers were, so they let a touch that begins just too late go by.
+void ignoreLateAnswers(Button& key) {
+  key.setTakesTouches(false);
+  key.run({delay(kLateAnswerSeconds), call([&key] { key.setTakesTouches(true); })});
+}
 
 }  // namespace
 
@@ -137,6 +144,7 @@ void MiniGame::gameover() {
   Node& panel = addSceneFile(*this, "Gameover.csb", visibleSize.height / 2 - 60 * layoutScale, 0);
   panel.child<Button>("MenuBtn").onTap(onMenuButton);
   panel.child<Button>("PlayBtn").onTap([this, &panel] { onPlayButton(panel); });
+  for (const char* key : {"MenuBtn", "PlayBtn"}) ignoreLateAnswers(panel.child<Button>(key));
   panel.child<Label>("ScoreTitle").setText(translate({"Điểm:", "Score:"}));
   panel.child<Label>("BestTitle").setText(translate({"Cao Nhất:", "Best:"}));
   panel.child<Label>("ScoreValue").setNumber(score);
