@@ -38,11 +38,15 @@ class Screen : public Layer {
   // The bar with "BackBtn", "MainText" and "TimeBar", the last of them hidden.
   Node& addTitleBar(const TextPair& title, int z);
 
+  // The screen still takes input as it fades out, but it must not set out for anywhere else.
+  static bool isLeaving() { return engine().scenes().isChanging(); }
+
   static void fadeTo(std::shared_ptr<Scene> scene);
 
   // What a navigation button does: it clicks, builds the next screen and fades to it.
   template <class Next>
   static void goTo() {
+    if (isLeaving()) return;
     GameApp::playSound(kButtonSound);
     fadeTo(Next::createScene());
   }

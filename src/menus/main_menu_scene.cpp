@@ -70,7 +70,7 @@ void MainMenuScene::onTouchMoved(const Touch& touch) {
 void MainMenuScene::onTouchEnded(const Touch& touch) {
   noteTravel(touch);
   bounceBack();
-  if (!touchMoved) openGameAt(touch.location);
+  if (!touchMoved && !isLeaving()) openGameAt(touch.location);
 }
 
 void MainMenuScene::noteTravel(const Touch& touch) {

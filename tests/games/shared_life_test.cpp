@@ -138,6 +138,17 @@ TEST(Frame, AWrongAnswerOnTheWayOutWritesNoRecord) {
   EXPECT_EQ(stage.settingsFile(), "GameLang=1\n");
 }
 
+TEST(Frame, GoingBackAgainOnTheWayOutDoesNothing) {
+  Stage stage;
+  stage.startGame(GameId::Operation);
+  stage.press(kKeyEscape);
+  stage.wait(0.1);
+  const float bar = stage.look().timeBar();
+  stage.tapImage("back");
+  EXPECT_LT(stage.look().timeBar(), bar);
+  EXPECT_THAT(stage.takeJournal(), ElementsAre("button.mp3", "sendEventScreen Menu Game Menu"));
+}
+
 TEST(Frame, ATouchThatBeginsJustAfterTheGameOverPressesNoKey) {
   Stage stage;
   const auto runOutOfTime = [&] {

@@ -68,6 +68,14 @@ TEST_F(HomeMenu, LeadsToTheGamesAndTheReportAndBack) {
   EXPECT_TRUE(stage.look().shows("Challenge"));
 }
 
+TEST_F(HomeMenu, ADoubleClickLeavesOnce) {
+  stage.tapImage("play");
+  stage.tapImage("play");
+  stage.tapText("Reports");
+  stage.settle();
+  EXPECT_THAT(stage.takeJournal(), ElementsAre("button.mp3", "sendEventScreen Menu Game Menu"));
+}
+
 TEST_F(HomeMenu, LogsEveryKey) {
   stage.press(kKeyHome);
   stage.press(99);

@@ -29,6 +29,15 @@ TEST_F(GameSelect, EachTileOpensItsGame) {
   }
 }
 
+TEST_F(GameSelect, GoesNowhereElseWhileAGameIsOpening) {
+  stage.tapImage("btn_addition");
+  stage.tapImage("btn_matching");
+  stage.tapImage("back");
+  stage.press(kKeyEscape);
+  stage.settle();
+  EXPECT_THAT(stage.takeJournal(), ElementsAre("sendEventScreen GAME AdditionGame", "button.mp3"));
+}
+
 TEST_F(GameSelect, ADragOpensNothingEvenWhenItComesBack) {
   stage.touch(Phase::Began, {360, 785});
   stage.touch(Phase::Moved, {360, 810});

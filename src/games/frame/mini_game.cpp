@@ -121,7 +121,7 @@ void MiniGame::update(float dt) {
   if (!isLive()) return;
   elapsed += dt;
   // The round stays live while the scene fades out, but a game that has been left is not scored.
-  if (!inTime() && !engine().scenes().isChanging()) gameover();
+  if (!inTime() && !isLeaving()) gameover();
   drawTimeBar();
 }
 
@@ -153,6 +153,7 @@ void MiniGame::gameover() {
 }
 
 void MiniGame::onBackButton() {
+  if (isLeaving()) return;
   elapsed = 0;
   goTo<MainMenuScene>();
 }
