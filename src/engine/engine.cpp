@@ -33,7 +33,10 @@ std::unique_ptr<RenderView> Engine::createView(const std::string& title) {
 void Engine::stopFrameLoop() {
   looping_ = false;
   lastFrameTime_.reset();
-  scenes_.loseTouches();  // a window that is away never hears of their release
+
+  // A window that is away never hears of the release of a touch, be it under way or still queued.
+  scenes_.loseTouches();
+  std::erase_if(input_, [](const InputEvent& event) { return std::holds_alternative<TouchEvent>(event); });
 }
 
 void Engine::frame(double now) {

@@ -13,6 +13,7 @@ class MainMenuScene final : public Screen, public SceneFactory<MainMenuScene> {
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
   void onTouchCancelled(const Touch& touch) override { onTouchEnded(touch); }
+  void onTouchLost() override { bounceBack(); }
 
  private:
   void onBackKey() override;

@@ -70,6 +70,28 @@ TEST_F(GameSelect, BouncesBackIntoRangeUnlessCaught) {
   EXPECT_EQ(scrolled(), 250);
 }
 
+TEST_F(GameSelect, MinimisingDuringADragBouncesBackAndOpensNothing) {
+  struct Case {
+    float travel;
+    bool hadAFrame;
+    float rest;
+  };
+  for (const Case& c :
+       std::vector<Case>{{-10, true, 0}, {-200, true, 0}, {-200, false, 0}, {400, true, 250}}) {
+    const Vec2 end{360, 785 + c.travel};
+    stage.touch(Phase::Began, {360, 785});
+    stage.touch(Phase::Moved, end);
+    if (c.hadAFrame) stage.step();
+    engine().application().onBackground();
+    engine().application().onForeground();
+    stage.wait(0.2);
+    EXPECT_EQ(scrolled(), c.rest) << c.travel;
+    stage.touch(Phase::Ended, end);
+    stage.step();
+    ASSERT_THAT(stage.takeJournal(), IsEmpty()) << c.travel;
+  }
+}
+
 TEST_F(GameSelect, TilesThatCannotBeSeenCannotBeChosen) {
   stage.tap({360, -100});  // on a black bar of the window
   stage.perform({{20, 100}, {20, 330}});
