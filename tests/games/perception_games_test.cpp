@@ -65,10 +65,12 @@ TEST(Matching, TheFirstOfThePairTurnsPurpleAndCannotBeItsOwnPartner) {
   stage.tap(letters[5].at);
   stage.tap(letters[5].at);
   EXPECT_EQ(stage.look().buttonAt(letters[5].at).color, colorPurple);
+  EXPECT_EQ(stage.look().texts()[5].color, kWhite);
   EXPECT_THAT(stage.takeJournal(), IsEmpty());
   stage.tap(letters[0].at);
   EXPECT_THAT(stage.takeJournal(), ElementsAre("correct.mp3"));
   EXPECT_THAT(stage.look().buttons(), Each(testing::Field(&Thing::color, kWhite)));
+  EXPECT_THAT(stage.look().texts(), Each(testing::Field(&Thing::color, letters[0].color)));
 }
 
 // The player compares pixels, and throws unless exactly one candidate fits.
