@@ -88,8 +88,9 @@ TEST(Concentration, TurnsOnlyFaceDownCardsOfALiveBoardAndStopsTheClockAtTheLastP
   stage.tap(cards[2].at);
   stage.wait(3.1);
   stage.perform({{5, 5}, cards[0].at});  // picked where the finger is lifted
+  EXPECT_THAT(stage.takeJournal(), ElementsAre("card.mp3"));
   for (const Thing& card : cards) stage.tap(card.at);
-  EXPECT_THAT(stage.takeJournal(), AllOf(SizeIs(6), Each("card.mp3")));
+  EXPECT_THAT(stage.takeJournal(), AllOf(SizeIs(5), Each("card.mp3")));
   stage.wait(0.4);
   EXPECT_THAT(stage.takeJournal(), ElementsAre("correct.mp3"));
 }
@@ -106,7 +107,7 @@ TEST(SpinningBlock, EachTurnCarriesTheBlocksToWhereTheyAreThenTouched) {
     const std::vector<Thing> blocks = stage.look().buttons();
     const auto place = [&](int j) { return blocks[4].at + turns[turn](blocks[j].at - blocks[4].at); };
     stage.wait(2.1);
-    stage.tap(blocks[4].at);  // not live yet
+    stage.tap(stage.look().buttons()[5].at);  // a wrong block, but not live yet
 
     // Under way it is visibly out of square: turned, or with one side nearer to the eye.
     const std::vector<Thing> turning = stage.look().buttons();

@@ -28,6 +28,10 @@ TEST(Addition, ATouchedPanelIsAwayForASecondOrUntilTheNextGame) {
   EXPECT_THAT(stage.takeLog(),
               ElementsAre(mark + "3     0.000000", mark + "3     0.000000", mark + "1     2.016667",
                           mark + "2     2.016667", mark + "3     2.016667"));
+
+  stage.tapText("8");
+  stage.wait(0.9);
+  EXPECT_FALSE(stage.look().shows("8")) << "the last game brought it back";
 }
 
 TEST(Operation, DrawsItsEquationsAndKeepsThePlaceholderInTheGap) {
@@ -89,7 +93,7 @@ TEST(HigherLower, JudgesOnlyClearVerticalSwipesThatEndWhileLive) {
   stage.startGame(GameId::HigherLower, {41, 41, 56});
   stage.wait(0.3);
   EXPECT_TRUE(stage.look().shows("42"));
-  stage.perform({{320, 400}, {320, 100}});
+  stage.perform({{320, 400}, {320, 700}});  // during the opening
   stage.wait(0.6);
   EXPECT_TRUE(stage.look().shows("57"));
   stage.perform({{320, 400}, {20, 368}});

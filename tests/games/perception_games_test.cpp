@@ -19,6 +19,9 @@ TEST(ColorDeception, WritesEachWordInTheInkOfItsPanelAndLogsTheBar) {
   stage.tapText("Yellow");
   stage.wait(1);
   EXPECT_THAT(stage.takeLog(), SizeIs(1)) << "the frame of the time-out, and none after it";
+
+  stage.startGame(GameId::ColorDeception, {5, 4, 0, 4});  // "White" repainted in its neighbour's black
+  EXPECT_THAT(stage.look().texts(), AllOf(SizeIs(2), Each(testing::Field(&Thing::color, kWhite))));
 }
 
 TEST(FlickMaster, JudgesOnlyLongAndStraightSwipes) {
@@ -118,6 +121,7 @@ TEST(Reflection, DrawsTheBeamStretchByStretchAndTurnsItAtTheGlass) {
   stage.wait(1.4);  // the clock must stand still from here
   stage.tap(kMiddle + Vec2{150, 265});
   EXPECT_THAT(lit(), ElementsAre(true, false, false));
+  stage.queue({kMiddle + Vec2{150, 265}});  // again, while the beam is drawn
   stage.wait(0.2);
   EXPECT_THAT(lit(), ElementsAre(true, true, false));
   stage.wait(0.2);
@@ -135,6 +139,12 @@ TEST(Reflection, TheSpotUnderTheFlashlightIsAWrongAnswer) {
   stage.startGame(GameId::Reflection, {0, 1, 0, 7, 1});
   stage.tapImage("flashlight");
   EXPECT_NEAR(stage.waitUntil([&] { return stage.isGameOver(); }), 0.55, 1.5 * kFrame);
+
+  // Unlike that one, a wrong spot in plain sight shows its verdict.
+  stage.startGame(GameId::Reflection, {0, 1, 0, 7, 1});
+  stage.tap(kMiddle + Vec2{150, 265});
+  stage.wait(0.3);
+  EXPECT_EQ(stage.view().takePicture().at(kMiddle + Vec2{150, 265}), (Color{255, 0, 0}));
 }
 
 }  // namespace

@@ -11,30 +11,51 @@ struct Game {
   const char* vietnameseTitle;
   double timeLimit;
   double secondsToLive;  // from the start button
+  TextPair help;         // a few words of it
 };
 
 std::ostream& operator<<(std::ostream& out, const Game& game) { return out << game.keyStem; }
 
+// clang-format off
 constexpr std::array<Game, kGameCount> kGames{{
-    {GameId::Operation, "Operation", "Operations", "Các Phép Toán", 2.0, 0},
-    {GameId::FlickMaster, "FlickMaster", "Swipe Master", "Hướng Mũi Tên", 1.3, 0},
-    {GameId::Simplicity, "Simplicity", "Simplicity", "Tính Toán Nhanh", 2.5, 0},
-    {GameId::OneTwoThree, "OneTwoThree", "One Two Three", "Oẳn Tù Tì", 2.0, 0},
-    {GameId::HigherLower, "HigherLower", "High or Low", "Lớn Hơn Nhỏ Hơn", 1.0, 0.8},
-    {GameId::TouchNumber, "TouchNumber", "Touch Number", "Đánh Số", 2.1, 0},
-    {GameId::FollowTheLeader, "FollowTheLeader", "Follow the Leader", "Ghi Nhớ Thứ Tự", 1.3, 0.8},
-    {GameId::Addition, "Addition", "Addition", "Phép Cộng", 2.0, 0},
-    {GameId::Matching, "Matching", "Matching", "Hình Giống Nhau", 2.0, 0},
-    {GameId::ColorDeception, "ColorDeception", "Color of Deception", "Sắc Màu Sai Trái", 1.1, 0},
-    {GameId::Concentration, "Concentration", "Concentration", "Lật Hình", 1.7, 1.6},
-    {GameId::Reflection, "Reflection", "Reflection", "Phản Chiếu", 1.5, 0},
-    {GameId::UnfollowTheLeader, "UnfollowTheLeader", "Unfollow the Leader", "Ghi Nhớ Thứ Tự Ngược", 1.5, 0.8},
-    {GameId::TouchTheColor, "TouchTheColor", "Touch the Color", "Nhớ Màu", 2.0, 1.6},
-    {GameId::Weathercast, "Weathercast", "Weathercast", "Thời Tiết", 1.2, 0},
-    {GameId::SpinningBlock, "SpinningBlock", "Spinning Block", "Khối Quay", 1.4, 2.5},
-    {GameId::MissingPieces, "MissingPieces", "Missing Pieces", "Ghép Hình", 1.5, 0},
-    {GameId::SpeedMatch, "SpeedMatch", "Speed Match", "Ghi Nhớ Nhanh", 0.7, 0.8},
+    {GameId::Operation, "Operation", "Operations", "Các Phép Toán", 2.0, 0,
+     {"Phép Toán Chính Xác", "arithmetic symbol"}},
+    {GameId::FlickMaster, "FlickMaster", "Swipe Master", "Hướng Mũi Tên", 1.3, 0,
+     {"Vuốt Theo Hướng", "Follow The Arrow"}},
+    {GameId::Simplicity, "Simplicity", "Simplicity", "Tính Toán Nhanh", 2.5, 0,
+     {"Đáp Án Chính Xác", "Correct Answer"}},
+    {GameId::OneTwoThree, "OneTwoThree", "One Two Three", "Oẳn Tù Tì", 2.0, 0,
+     {"Thắng Hình Màu Tím", "To Win Purple"}},
+    {GameId::HigherLower, "HigherLower", "High or Low", "Lớn Hơn Nhỏ Hơn", 1.0, 0.8,
+     {"Vuốt Lên", "Greater Than"}},
+    {GameId::TouchNumber, "TouchNumber", "Touch Number", "Đánh Số", 2.1, 0,
+     {"Từ Nhỏ Đến Lớn", "Ascending Order"}},
+    {GameId::FollowTheLeader, "FollowTheLeader", "Follow the Leader", "Ghi Nhớ Thứ Tự", 1.3, 0.8,
+     {"Theo Thứ Tự Xuất Hiện", "In The Order"}},
+    {GameId::Addition, "Addition", "Addition", "Phép Cộng", 2.0, 0,
+     {"Có Tổng Là", "Sum Up Panels"}},
+    {GameId::Matching, "Matching", "Matching", "Hình Giống Nhau", 2.0, 0,
+     {"Chọn Hai Hình", "Matching Pair"}},
+    {GameId::ColorDeception, "ColorDeception", "Color of Deception", "Sắc Màu Sai Trái", 1.1, 0,
+     {"Khác Với Chữ", "Choose The Color"}},
+    {GameId::Concentration, "Concentration", "Concentration", "Lật Hình", 1.7, 1.6,
+     {"Mở Các Hình", "Pair Up"}},
+    {GameId::Reflection, "Reflection", "Reflection", "Phản Chiếu", 1.5, 0,
+     {"Ánh Sáng", "Touch The Spot"}},
+    {GameId::UnfollowTheLeader, "UnfollowTheLeader", "Unfollow the Leader", "Ghi Nhớ Thứ Tự Ngược", 1.5, 0.8,
+     {"Ngược Thứ Tự", "Opposite Order"}},
+    {GameId::TouchTheColor, "TouchTheColor", "Touch the Color", "Nhớ Màu", 2.0, 1.6,
+     {"Của Từng Màu", "Of Each Color"}},
+    {GameId::Weathercast, "Weathercast", "Weathercast", "Thời Tiết", 1.2, 0,
+     {"Giống Cả Hình Dạng", "Same Shape"}},
+    {GameId::SpinningBlock, "SpinningBlock", "Spinning Block", "Khối Quay", 1.4, 2.5,
+     {"Khối Màu Tím", "Purple Block"}},
+    {GameId::MissingPieces, "MissingPieces", "Missing Pieces", "Ghép Hình", 1.5, 0,
+     {"Mảnh Ghép", "Find The Missing"}},
+    {GameId::SpeedMatch, "SpeedMatch", "Speed Match", "Ghi Nhớ Nhanh", 0.7, 0.8,
+     {"Giống Hình Trước", "Same Previous Card"}},
 }};
+// clang-format on
 
 class EveryGame : public testing::TestWithParam<Game> {
  protected:
@@ -49,6 +70,7 @@ class EveryGame : public testing::TestWithParam<Game> {
     const Game& game = GetParam();
     stage.show(gameInfo(game.id).createScene());
     EXPECT_TRUE(stage.look().shows(words[0]));
+    EXPECT_THAT(textsOf(stage), Contains(HasSubstr(words[4])));
     EXPECT_THAT(stage.look().images("back"), IsEmpty());
     stage.wait(4);
     stage.tapText(words[1]);
@@ -86,7 +108,8 @@ class EveryGame : public testing::TestWithParam<Game> {
 
 TEST_P(EveryGame, LivesItsLifeInNormalMode) {
   Stage stage;
-  liveItsLife(stage, GetParam().keyStem, 1, {GetParam().englishTitle, "Start", "Score:", "Best:"});
+  liveItsLife(stage, GetParam().keyStem, 1,
+              {GetParam().englishTitle, "Start", "Score:", "Best:", GetParam().help.english});
   EXPECT_THAT(stage.settingsFile(), Not(HasSubstr("Kids")));
 }
 
@@ -95,7 +118,8 @@ TEST_P(EveryGame, LivesItsLifeInKidsModeInVietnameseOnATallPhone) {
   const std::string normalRecord = record(stem, 30, 4, 50);
   Stage stage(deviceOfSize(720, 1600), "GameLang=0\nisKidsMode=true\n" + normalRecord);
   stage.host.chance.seed(2);
-  liveItsLife(stage, "Kids" + stem, 2.5, {GetParam().vietnameseTitle, "Bắt Đầu", "Điểm:", "Cao Nhất:"});
+  liveItsLife(stage, "Kids" + stem, 2.5,
+              {GetParam().vietnameseTitle, "Bắt Đầu", "Điểm:", "Cao Nhất:", GetParam().help.vietnamese});
   EXPECT_THAT(stage.settingsFile(), HasSubstr(normalRecord));
 }
 
@@ -104,6 +128,7 @@ TEST_P(EveryGame, IsLeftAtTheLastMomentWithoutARecord) {
   stage.startGame(GetParam().id);
   stage.wait(GetParam().secondsToLive + GetParam().timeLimit / 2);
   EXPECT_NEAR(stage.look().timeBar(), 320, 32);
+  EXPECT_EQ(stage.view().takePicture().at({1, 858}), (Color{0xFF, 0xCE, 0x3A})) << "the bar's left end";
   stage.wait(GetParam().timeLimit / 2 - 0.05);
   stage.tapImage("back");
   stage.settle();
